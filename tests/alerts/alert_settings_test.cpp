@@ -67,9 +67,9 @@ TEST(AlertSettings, NothingSecretIsShown) {
     const char* shown;
   };
   const Case cases[] = {
-      {"https://ntfy.example/kolvar-7f3a", "https://ntfy.example/…"},
-      {"https://ntfy.example", "https://ntfy.example"},
-      {"https://ntfy.example/", "https://ntfy.example"},
+      {"https://push.example/kolvar-7f3a", "https://push.example/…"},
+      {"https://push.example", "https://push.example"},
+      {"https://push.example/", "https://push.example"},
       {"https://u:pw@hooks.example:8443/T0/B0/XXXX?token=1", "https://…@hooks.example:8443/…"},
       {"http://h?k=secret", "http://h/…"},
   };
@@ -107,7 +107,7 @@ TEST(AlertSettings, EventFilter) {
 TEST(AlertSettings, TheFileKeepsThemBesideThePage) {
   const std::string text =
       "web = 8080\n"
-      "push = https://ntfy.example/kolvar\n"
+      "push = https://push.example/kolvar\n"
       "telegram = 1:AA:42\n"
       "telegram-api = http://127.0.0.1:9/\n"
       "mqtt = mqtt://u:p%3Aq@broker:1884\n"
@@ -115,7 +115,7 @@ TEST(AlertSettings, TheFileKeepsThemBesideThePage) {
       "heartbeat = https://hc.example/ping/x,10\n"
       "events = system_stop, port.failed\n";
   const WebSettings s = parse_web_settings(text);
-  EXPECT_EQ(s.alerts.push, "https://ntfy.example/kolvar");
+  EXPECT_EQ(s.alerts.push, "https://push.example/kolvar");
   EXPECT_EQ(s.alerts.telegram_api, "http://127.0.0.1:9");
   EXPECT_EQ(s.alerts.mqtt->password, "p:q");
   EXPECT_EQ(s.alerts.name, "still-1");
