@@ -1,5 +1,5 @@
 // The channels as the operator writes them, and what of them may be shown.
-#include "remote/alert_settings.h"
+#include "alerts/alert_settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,6 +24,7 @@ TEST(AlertSettings, MqttAddresses) {
       {"mqtts://ha.local", MqttTarget{"ha.local", 8883, "", "", true}},
       {"mqtt://kolvar:s3cr%40t:x@h:1", MqttTarget{"h", 1, "kolvar", "s3cr@t:x", false}},
       {"mqtt://user@[::1]:1999", MqttTarget{"::1", 1999, "user", "", false}},
+      {"mqtt://u:100%@host", std::nullopt},
       {"mqtt://:pw@host", std::nullopt},
       {"mqtt://host:0", std::nullopt},
       {"mqtt://host:65536", std::nullopt},
