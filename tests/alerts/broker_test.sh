@@ -5,10 +5,10 @@
 # run killed with -9 is reported "offline" by the broker, from its will. Then
 # a broker that wants a password: the run gets in with the one in its URL and
 # never prints it. Every wait is a bounded poll; everything started here is
-# stopped here.
-# usage: broker_test.sh KOLVAR_SIM WORKDIR
+# stopped here. The Windows build runs it too, its kolvar-sim.exe under wine.
+# usage: broker_test.sh WORKDIR PROGRAM... (kolvar-sim, an emulator first if any)
 set -u
-sim=$1 work=$2
+work=$1; shift
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 pids=""
@@ -47,7 +47,7 @@ subscribe() { # subscribe FILE [auth...]: every kolvar and discovery message int
 start_broker "allow_anonymous true"
 subscribe sub.txt
 printf 'name = run1\n' > kolvar-web.conf
-timeout 90 "$sim" --headless --tails --mqtt "mqtt://127.0.0.1:$port" > run1.txt 2> run1-err.txt ||
+timeout 150 "$@" --headless --tails --mqtt "mqtt://127.0.0.1:$port" > run1.txt 2> run1-err.txt ||
   fail "the run failed"
 grep -q "^alerts: mqtt://127.0.0.1:$port" run1.txt || fail "the channel was not named"
 wait_for sub.txt '^kolvar/run1/availability offline' 10 || fail "no offline at the end"
@@ -70,12 +70,15 @@ timeout 10 mosquitto_sub -h 127.0.0.1 -p "$port" -t kolvar/run1/state -C 1 -W 5 
   fail "no retained state"
 grep -q '"stop_reason":"Достигнут предел температуры бака"' retained.txt || fail "retained state"
 
-# --- A run killed with -9: the broker tells, from the will.
+# --- A long run at a high speed, killed with -9 once its state is out: the
+# broker tells, from the will.
 printf 'name = run2\n' > kolvar-web.conf
-"$sim" --headless --speed 1 --hours 1 --mqtt "mqtt://127.0.0.1:$port" > run2.txt 2>&1 &
+"$@" --headless --speed 60 --hours 100 --mqtt "mqtt://127.0.0.1:$port" > run2.txt 2>&1 &
 victim=$!
 pids="$pids $victim"
-wait_for sub.txt '^kolvar/run2/availability online' 20 || fail "run2 never came online"
+wait_for sub.txt '^kolvar/run2/state ' 30 || fail "run2 never published its state"
+kill -0 "$victim" 2>/dev/null || fail "run2 ended by itself"
+grep -q '^kolvar/run2/availability offline' sub.txt && fail "run2 said offline while it ran"
 kill -9 "$victim"
 wait "$victim" 2>/dev/null
 wait_for sub.txt '^kolvar/run2/availability offline' 20 || fail "the broker did not say offline"
@@ -89,7 +92,7 @@ user $(id -un)
 password_file $PWD/passwords"
 subscribe sub3.txt -u kolvar -P 's3cret:pw'
 printf 'name = run3\n' > kolvar-web.conf
-timeout 90 "$sim" --headless --hours 0.2 --mqtt "mqtt://kolvar:s3cret%3Apw@127.0.0.1:$port" \
+timeout 150 "$@" --headless --hours 0.2 --mqtt "mqtt://kolvar:s3cret%3Apw@127.0.0.1:$port" \
   > run3.txt 2> run3-err.txt || fail "run3 failed"
 wait_for sub3.txt '^kolvar/run3/availability offline' 10 || fail "run3 was not let in"
 grep -q '^kolvar/run3/event {"name":"run3","event":"run.started"' sub3.txt || fail "run3 event"
