@@ -22,8 +22,10 @@ start_broker "allow_anonymous false
 user $(id -un)
 password_file $PWD/passwords"
 
-# No configuration of the user's own is read.
-XDG_CONFIG_HOME=$PWD timeout 120 "$logger" --mqtt "mqtt://kolvar:s3cret%3Apw@127.0.0.1:$port" \
+# No configuration of the user's own is read. Not under timeout(1), whose
+# own handling of the stop below races with the logger's: the trap and
+# CTest's limit bound it.
+XDG_CONFIG_HOME=$PWD "$logger" --mqtt "mqtt://kolvar:s3cret%3Apw@127.0.0.1:$port" \
   --column 1=esp/sensor/cooling/state \
   --column '2=tele/tasmota/SENSOR#DS18B20-1.Temperature' \
   --column '3=tele/tasmota/SENSOR#DS18B20-2.Temperature' \
